@@ -12,10 +12,14 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace zyt;
 
@@ -213,6 +217,33 @@ void TestQtPlatform::programFolderFallsBack()
     QCOMPARE(QtProgramFolder::choose(blocker + QStringLiteral("/bin"), data), data);
     QVERIFY(QFileInfo(data).isDir());
     QCOMPARE(QtProgramFolder::choose(root.path(), data), root.path());
+
+    // Without HOME the per-user folder lies under the account's own home,
+    // where the next start, with HOME set, finds it; never under "/".
+    const QByteArray home = qgetenv("HOME"), dataHome = qgetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const passwd *account = getpwuid(getuid());
+    const QString accountHome = account ? QFile::decodeName(account->pw_dir) : QString();
+    const QString expected =
+        accountHome.isEmpty() || accountHome == u"/"
+            ? QString()
+            : QDir(accountHome)
+                  .filePath(QStringLiteral(".local/share/") + QCoreApplication::applicationName());
+    for (const bool unset : {true, false}) {
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", "");
+        QCOMPARE(QtProgramFolder::perUserDataFolder(), expected);
+    }
+    qputenv("HOME", home);
+    if (!dataHome.isNull())
+        qputenv("XDG_DATA_HOME", dataHome);
+    QCOMPARE(QtProgramFolder::perUserDataFolder(),
+             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // With no home at all the executable's folder stays, and its writes fail
+    // with their boxes.
+    QCOMPARE(QtProgramFolder::choose(blocker, QString()), blocker);
 }
 
 void TestQtPlatform::waitPointer()

@@ -16,6 +16,11 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
 namespace zyt {
 
 QtMessageBoxes::QtMessageBoxes(std::function<QString()> programTitle)
@@ -157,8 +162,7 @@ std::optional<FileDialogChoice> QtFileDialogs::showChoice(const FileDialogReques
 QString QtProgramFolder::path()
 {
     if (path_.isEmpty())
-        path_ = choose(QCoreApplication::applicationDirPath(),
-                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        path_ = choose(QCoreApplication::applicationDirPath(), perUserDataFolder());
     return path_;
 }
 
@@ -175,8 +179,47 @@ QString QtProgramFolder::choose(const QString &own, const QString &data)
         return own;
     // An installed program usually may not write beside itself; the autosave
     // file would then silently never be kept.
+    if (data.isEmpty())
+        return own;
     QDir().mkpath(data);
     return data;
+}
+
+namespace {
+
+// The account's home from the password database; empty when there is none
+// to write under.
+QString accountHome()
+{
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return QString();
+    const QString home = QDir::cleanPath(QFile::decodeName(found->pw_dir));
+    return QDir::isAbsolutePath(home) && home != QDir::rootPath() ? home : QString();
+}
+
+} // namespace
+
+QString QtProgramFolder::perUserDataFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Qt takes the folder under HOME, or under XDG_DATA_HOME when that is
+    // set; with neither it would be "/.local/share", which the next start,
+    // with HOME set, would never look in.
+    if (!qEnvironmentVariableIsEmpty("HOME") || !qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        return data;
+    const QString home = accountHome();
+    if (home.isEmpty())
+        return QString();
+    // The names Qt adds below its data folder: the organisation's, the
+    // program's.
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(home).filePath(QStringLiteral(".local/share/") +
+                               QDir(generic).relativeFilePath(data));
 }
 
 std::optional<FontChoice> QtChoiceDialogs::showFontDialog()

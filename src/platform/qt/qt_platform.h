@@ -64,8 +64,12 @@ public:
     QString earlierPath() override;
 
     // `own` when it is a folder the user may write in, else `data`, made
-    // when missing.
+    // when missing; `own` all the same when there is no `data`.
     static QString choose(const QString &own, const QString &data);
+    // The per-user data folder, not made here. Where HOME is unset or
+    // empty, it lies under the account's home from the password database
+    // (empty when the account has none), never under "/".
+    static QString perUserDataFolder();
 
 private:
     QString path_;
