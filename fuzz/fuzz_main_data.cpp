@@ -118,7 +118,7 @@ void run(QByteArrayView bytes, std::uint8_t answers)
     });
     Models view = w.view();
     const QStringList lines = splitLines(decodeFileText(bytes));
-    const ReadEnd end = readMainDataLines(view, lines, st, hooks);
+    const ReadEnd end = readMainDataLines(view, lines, st, hooks).end;
 
     for (int id : written)
         FUZZ_CHECK(writable().count(id) == 1);
@@ -154,10 +154,10 @@ void run(QByteArrayView bytes, std::uint8_t answers)
     Windows b(false);
     st.Main = &b.main;
     Models backView = b.view();
-    FUZZ_CHECK(readMainDataLines(backView, splitLines(decodeFileText(records.bytes())), st,
-                                 hooks) == ReadEnd::Completed);
-    for (const QString &text : platform.texts) // only a logo file can be missing
-        FUZZ_CHECK(text.startsWith(u"Error Number 53 -- File not found"));
+    // What was written reads whole: no record refused, no box.
+    FUZZ_CHECK(readMainDataLines(backView, splitLines(decodeFileText(records.bytes())), st, hooks)
+                   .whole());
+    FUZZ_CHECK(platform.texts.isEmpty());
     for (int id : writable()) {
         const int a = M::mainLayout().arrayOf(id);
         const QString &was = w.main.text(id);

@@ -1,6 +1,7 @@
 #include "graph_window.h"
 
 #include "calc/formats.h"
+#include "files/file_command.h"
 #include "files/folder_names.h"
 #include "files/text_files.h"
 #include "model/app_state.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -390,7 +392,8 @@ void GraphWindow::Form60_Logo_Click()
                                     "JPG Files (*.jpg)|*.jpg|All Files (*.*)|*.*");
     request.filterIndex = 1;
     request.initialFolder = st_.platform.programFolder();
-    if (const std::optional<QString> chosen = st_.platform.fileDialog(request)) {
+    const std::optional<QString> chosen = st_.platform.fileDialog(request);
+    if (chosen) {
         st_.files.File_Name = *chosen;
         if (loadLogoPicture(*chosen)) {
             // Kept by its name in the program's folder, the only form the
@@ -414,8 +417,10 @@ void GraphWindow::Form60_Logo_Click()
             return;
         }
     }
-    st_.platform.message(QStringLiteral("No Logo File has been Seleted"), MsgButtons::Ok,
-                         MsgIcon::Exclamation);
+    const MsgRequest box = failureBox(QStringLiteral("No Logo File has been Seleted"));
+    st_.platform.message(chosen && QFileInfo(*chosen).size() > MaxFileSize
+                             ? overSizeLimit(box, SizeLimitRefused::Reading)
+                             : box);
 }
 
 QLabel *GraphWindow::label(const QString &name) const { return widgets_->widget<QLabel>(name); }

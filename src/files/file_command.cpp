@@ -47,6 +47,15 @@ MsgRequest failureBox(const QString &text)
     return MsgRequest{text, MsgButtons::Ok, MsgIcon::Exclamation, std::nullopt};
 }
 
+MsgRequest overSizeLimit(MsgRequest box, SizeLimitRefused refused)
+{
+    const QString limit = QString::number(MaxFileSize / (1024 * 1024)) + QStringLiteral(" MiB.");
+    box.text += refused == SizeLimitRefused::Reading
+                    ? QStringLiteral("\r\nThis File is over the Program's Limit of ") + limit
+                    : QStringLiteral("\r\nThis File would pass the Program's Limit of ") + limit;
+    return box;
+}
+
 FileServices fileServices(AppState &st) { return FileServices{st.platform, st.files, st.numbers}; }
 
 FileText fileText(const RecordWriter &records)
@@ -75,8 +84,10 @@ bool readFile(const FileKind &kind, FileServices services, const std::optional<Q
     }
     services.files.File_Name = *name;
     QStringList lines;
-    if (readFileLines(*name, lines) != FileReadStatus::Ok) {
-        services.platform.message(kind.failure);
+    if (const FileReadStatus status = readFileLines(*name, lines); status != FileReadStatus::Ok) {
+        services.platform.message(status == FileReadStatus::TooLarge
+                                      ? overSizeLimit(kind.failure, SizeLimitRefused::Reading)
+                                      : kind.failure);
         return false;
     }
     const ReadOutcome outcome = reader(lines, *name);
@@ -99,7 +110,11 @@ bool writeFile(const FileKind &kind, FileServices services, const std::optional<
     // it would be lost on the next load (and an autosave so written would
     // give the next start the defaults).
     const QByteArray bytes = text ? encodeFileText(text->text) : QByteArray();
-    if (!text || bytes.size() > MaxFileSize || !writeFileAtomically(*name, bytes)) {
+    if (bytes.size() > MaxFileSize) {
+        services.platform.message(overSizeLimit(kind.failure, SizeLimitRefused::Writing));
+        return false;
+    }
+    if (!text || !writeFileAtomically(*name, bytes)) {
         services.platform.message(kind.failure);
         return false;
     }

@@ -45,6 +45,12 @@ struct FileKind {
 // The failure box most kinds show: exclamation, OK, the program's title.
 MsgRequest failureBox(const QString &text);
 
+// A file the size limit refused tells why in its failure box: the box's own
+// text, then a line saying that the file is over the limit (reading) or
+// would pass it (writing).
+enum class SizeLimitRefused { Reading, Writing };
+MsgRequest overSizeLimit(MsgRequest box, SizeLimitRefused refused);
+
 // What the commands take of the program state.
 struct FileServices {
     Platform &platform;         // a read puts its box budget in front of the boxes
@@ -83,7 +89,7 @@ FileReadStatus readFileLines(const QString &path, QStringList &lines);
 // Reads the file at `path`, or at the path chosen in the Open dialog when
 // `path` is nothing (a cancel shows the failure box), into `reader`. Sets
 // File_Name to the path before reading. A file that is missing, no regular
-// file or over the size limit shows the failure box. The count box follows
+// file or over the size limit shows the failure box (with the limit's line). The count box follows
 // only a file chosen in the dialog. Every box of the read, the reader's and
 // those of the files it reads in turn included, comes out of one box budget.
 // False when no file was read, else what the reader says.
@@ -93,8 +99,9 @@ bool readFile(const FileKind &kind, FileServices services, const std::optional<Q
 // Writes the text `writer` builds to `path`, or to the path chosen in the
 // Save dialog when `path` is nothing, in one step: on any failure the
 // failure box shows and a file already there stays as it was. A text whose
-// bytes would pass the readers' size limit is such a failure: it is never
-// written, since no reader of the program would take the file back. Sets
+// bytes would pass the readers' size limit is such a failure, told by the
+// limit's line: it is never written, since no reader of the program would
+// take the file back. Sets
 // File_Name to the path before the text is built. The count box follows only
 // a file chosen in the dialog. True when the file was written.
 bool writeFile(const FileKind &kind, FileServices services, const std::optional<QString> &path,

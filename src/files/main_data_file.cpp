@@ -21,6 +21,7 @@
 #include <QFileInfo>
 
 #include <initializer_list>
+#include <utility>
 
 namespace zyt {
 
@@ -126,7 +127,7 @@ class Reader {
 public:
     Reader(Models &w, AppState &st, ProgramHooks &hooks) : w_(w), st_(st), hooks_(hooks) {}
 
-    ReadEnd read(const QStringList &lines)
+    MainDataRead read(const QStringList &lines)
     {
         int count = 0;
         bool In_Comments = false;
@@ -163,14 +164,14 @@ public:
                 boxes::failure(st_.platform,
                                QStringLiteral("Error Loading Main Data File --- If you have "
                                               "Not edited the file Please Contact us!"));
-                return ReadEnd::Stopped;
+                return {ReadEnd::Stopped, bad_.count()};
             }
         }
         bad_.showSkipped(st_.platform, st_.numbers, boxes::MainTitle);
         // Set once, whole: the box refills itself on every change.
         if (In_Comments)
             w_.main.setCell(M::Text38, comments);
-        return ReadEnd::Completed;
+        return {ReadEnd::Completed, bad_.count()};
     }
 
 private:
@@ -304,13 +305,19 @@ private:
             if (!path)
                 throw outsideFolder();
         }
-        st_.graph.Logo_File = name;
-        if (name.size() <= 6)
+        if (name.size() <= 6) {
+            st_.graph.Logo_File = name;
             return;
+        }
+        // A name whose picture cannot be loaded is not kept either: the
+        // next save would write it back, and every start would refuse it.
         if (!QFileInfo(*path).isFile())
             throw fileNotFound();
-        if (!hooks_.loadLogoPicture(*path))
+        if (!hooks_.loadLogoPicture(*path)) {
+            pictureOverLimit_ = QFileInfo(*path).size() > MaxFileSize;
             throw badPicture();
+        }
+        st_.graph.Logo_File = name;
         w_.graph.Picture2_Visible = true;
         w_.graph.Logo_Caption = QStringLiteral("Logo -- Is ON");
     }
@@ -332,20 +339,23 @@ private:
             QStringLiteral("\r\n\r\n") + boxes::invalidRecord(st_.numbers, count, line) +
             QStringLiteral("\r\n\r\nThis Record has been Skipped --- If you have Not edited the "
                            "file Please Contact Customer Support!");
-        st_.platform.message(
-            MsgRequest{text, MsgButtons::Ok, MsgIcon::Exclamation, boxes::VornTitle});
+        const MsgRequest box{text, MsgButtons::Ok, MsgIcon::Exclamation, boxes::VornTitle};
+        st_.platform.message(std::exchange(pictureOverLimit_, false)
+                                 ? overSizeLimit(box, SizeLimitRefused::Reading)
+                                 : box);
     }
 
     Models &w_;
     AppState &st_;
     ProgramHooks &hooks_;
     boxes::BadRecordTally bad_;
+    bool pictureOverLimit_ = false; // the logo refused was over the size limit
 };
 
 } // namespace
 
-ReadEnd readMainDataLines(Models &models, const QStringList &lines, AppState &st,
-                          ProgramHooks &hooks)
+MainDataRead readMainDataLines(Models &models, const QStringList &lines, AppState &st,
+                               ProgramHooks &hooks)
 {
     return Reader(models, st, hooks).read(lines);
 }
@@ -393,33 +403,38 @@ namespace {
 
 // The lines of a main data file into the windows, then, unless a bad record
 // stopped the reading, the closing separator walk and the estimator.
-ReadEnd applyMainData(Models &models, const QStringList &lines, AppState &st, ProgramHooks &hooks)
+MainDataRead applyMainData(Models &models, const QStringList &lines, AppState &st,
+                           ProgramHooks &hooks)
 {
-    if (readMainDataLines(models, lines, st, hooks) == ReadEnd::Stopped)
-        return ReadEnd::Stopped;
+    const MainDataRead read = readMainDataLines(models, lines, st, hooks);
+    if (read.end == ReadEnd::Stopped)
+        return read;
     if (st.numbers.Decimal_Comma != 0)
         Form_Dots_To_Commas(models.main);
     else
         Form_Commas_To_Dots(models.main);
     hooks.Command51_Click();
-    return ReadEnd::Completed;
+    return read;
 }
 
-// Start-up could not read the autosave file the exit replaces: the last
-// session is in it, so it is moved aside before it can be, and the user is
-// told where it went.
-void keepUnreadAutosave(const QString &path, AppState &st)
+// Start-up could not read the autosave file the exit replaces whole: the
+// last session is in it, so it is moved aside as it is before it can be
+// replaced, and the user is told where it went.
+void keepUnreadAutosave(const QString &path, FileReadStatus status, AppState &st)
 {
     const std::optional<QString> kept = moveAutosaveAside(path);
     if (!kept)
         st.files.unreadAutosave = path;
-    const QString text =
-        kept ? QStringLiteral("The Autosave File could Not be Read. It has been Kept as ") +
+    MsgRequest box{
+        kept ? QStringLiteral("The Autosave File could Not be Read Whole. It has been Kept as ") +
                    QFileInfo(*kept).fileName() +
                    QStringLiteral(" in the Program's Folder; a New one is Written at Exit.")
-             : QStringLiteral("The Autosave File could Not be Read and is Left as it is: the "
-                              "Settings of this Session will NOT be Saved at Exit.");
-    st.platform.message(text, MsgButtons::Ok, MsgIcon::Exclamation);
+             : QStringLiteral("The Autosave File could Not be Read Whole and is Left as it is: "
+                              "the Settings of this Session will NOT be Saved at Exit."),
+        MsgButtons::Ok, MsgIcon::Exclamation, std::nullopt};
+    if (status == FileReadStatus::TooLarge)
+        box = overSizeLimit(box, SizeLimitRefused::Reading);
+    boxes::showAlways(st.platform, box);
 }
 
 } // namespace
@@ -454,17 +469,23 @@ void Load_Autosave_File(Models &models, AppState &st, ProgramHooks &hooks)
     removeAutosaveLeftovers(st.platform.programFolder(), QDateTime::currentDateTime().addSecs(-60));
     const QString path = autosaveFileToRead(st.platform);
     st.files.File_Name = path;
-    QStringList lines;
-    const FileReadStatus status = readFileLines(path, lines);
+    QByteArray bytes;
+    const FileReadStatus status = readWholeFile(path, bytes);
     // A first start has no autosave file; that is no error to tell.
     if (status == FileReadStatus::Missing)
         return;
-    const bool read = status == FileReadStatus::Ok &&
-                      applyMainData(models, lines, st, hooks) == ReadEnd::Completed;
+    bool whole = false;
+    if (status == FileReadStatus::Ok) {
+        const QStringList lines = splitLines(decodeFileText(bytes));
+        // Bytes without a line (a byte order mark alone) hold no session
+        // either.
+        whole = applyMainData(models, lines, st, hooks).whole() &&
+                (!lines.isEmpty() || bytes.isEmpty());
+    }
     // One in the executable's folder, read while the program's folder had
     // none, is never written over.
-    if (!read && path == autosaveFilePath(st.platform))
-        keepUnreadAutosave(path, st);
+    if (!whole && path == autosaveFilePath(st.platform))
+        keepUnreadAutosave(path, status, st);
 }
 
 bool saveAutosaveFile(Models &models, AppState &st, ProgramHooks &hooks)

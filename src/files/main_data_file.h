@@ -41,18 +41,29 @@ inline constexpr const char *Autosave_File = "zxqw1234.sav";
 QString autosaveFilePath(const Platform &platform);
 // Start-up: removes what a cut-short save left beside the autosave file, then
 // loads the autosave file when there is one (autosaveFileToRead); a missing
-// file is skipped without a word. One that cannot be read, or whose reading
-// a bad record stopped, would be replaced by the exit's save and the last
-// session lost: it is moved aside (moveAutosaveAside) and one box says so.
+// file is skipped without a word. One that cannot be read whole (no regular
+// file, over the size limit, a bad record, or no record from a file that is
+// not empty) would be replaced by the exit's save and what it holds of the
+// last session lost: after its good records are applied it is moved aside
+// as it is (moveAutosaveAside), and one box says so whatever the start-up's
+// box budget has left.
 void Load_Autosave_File(Models &models, AppState &st, ProgramHooks &hooks);
 // Exit: writes the autosave file; a failure shows the writer's box. An
 // autosave file start-up could not read nor move aside is moved now, or, when
 // it still cannot be, left as it is with the writer's box.
 bool saveAutosaveFile(Models &models, AppState &st, ProgramHooks &hooks);
 
+// How a main data file's reading went.
+struct MainDataRead {
+    ReadEnd end = ReadEnd::Completed;
+    int badRecords = 0; // records refused, their boxes shown or skipped
+    // Read to the end with every record taken.
+    bool whole() const { return end == ReadEnd::Completed && badRecords == 0; }
+};
+
 // The two halves without files or dialogs.
-ReadEnd readMainDataLines(Models &models, const QStringList &lines, AppState &st,
-                          ProgramHooks &hooks);
+MainDataRead readMainDataLines(Models &models, const QStringList &lines, AppState &st,
+                               ProgramHooks &hooks);
 RecordWriter writeMainDataRecords(const Models &models, const GraphSettings &graph,
                                   const NumberStyle &numbers);
 

@@ -47,18 +47,31 @@ BoxBudget::BoxBudget(Platform &platform, const NumberStyle &numbers)
     platform.messages = this;
 }
 
+namespace {
+
+QString skippedText(int skipped, const NumberStyle &numbers)
+{
+    return skipped == 1 ? QStringLiteral("1 more Message was Skipped.")
+                        : Format_Thousands(skipped, numbers) +
+                              QStringLiteral(" more Messages were Skipped.");
+}
+
+} // namespace
+
 BoxBudget::~BoxBudget()
 {
     if (!boxes_)
         return;
     platform_.messages = boxes_;
-    if (last_) {
+    if (closing_) {
+        if (skipped_ > 0)
+            closing_->text += QStringLiteral("\r\n\r\n") + skippedText(skipped_, numbers_);
+        boxes_->show(*closing_);
+    } else if (last_) {
         boxes_->show(*last_);
     } else if (skipped_ > 0) {
-        const QString text = skipped_ == 1 ? QStringLiteral("1 more Message was Skipped.")
-                                           : Format_Thousands(skipped_, numbers_) +
-                                                 QStringLiteral(" more Messages were Skipped.");
-        boxes_->show(MsgRequest{text, MsgButtons::Ok, MsgIcon::Exclamation, std::nullopt});
+        boxes_->show(MsgRequest{skippedText(skipped_, numbers_), MsgButtons::Ok,
+                                MsgIcon::Exclamation, std::nullopt});
     }
 }
 
@@ -76,13 +89,37 @@ int BoxBudget::show(const MsgRequest &request)
         ++shown_;
         return boxes_->show(request);
     }
-    if (shown_ == Limit - 1 && !last_ && skipped_ == 0 && request.buttons == MsgButtons::Ok) {
+    if (shown_ == Limit - 1 && !last_ && !closing_ && skipped_ == 0 &&
+        request.buttons == MsgButtons::Ok) {
         last_ = request;
         return AnswerOk;
     }
     skipped_ += last_ ? 2 : 1;
     last_.reset();
     return AnswerOk;
+}
+
+void BoxBudget::showAlways(const MsgRequest &request)
+{
+    if (shown_ < Limit - 1) {
+        ++shown_;
+        boxes_->show(request);
+        return;
+    }
+    // The last place is this box's: an OK box waiting there is skipped.
+    if (last_) {
+        ++skipped_;
+        last_.reset();
+    }
+    closing_ = request;
+}
+
+void showAlways(const Platform &platform, const MsgRequest &request)
+{
+    if (auto *budget = dynamic_cast<BoxBudget *>(platform.messages))
+        budget->showAlways(request);
+    else
+        platform.message(request);
 }
 
 } // namespace zyt::recordBoxes

@@ -37,6 +37,8 @@ public:
     // Counts a bad record: true while its box is to show, false for a later
     // one, which is skipped as if its box had been answered with OK.
     bool show() { return ++count_ <= Shown; }
+    // The bad records counted, shown or skipped.
+    int count() const { return count_; }
     // The box for the records skipped without their own, when there were
     // any: exclamation, OK and the given title (the program's when nothing).
     void showSkipped(const Platform &platform, const NumberStyle &numbers,
@@ -54,7 +56,8 @@ private:
 // data is dropped), and one box at the end says how many; an OK box in the
 // last place waits for the end, so an action of `Limit` boxes or fewer
 // shows them all. A Yes/No question is always shown: no answer can be
-// taken for the user's. A budget opened while another lives joins it.
+// taken for the user's, and neither can the one box an action must tell
+// (showAlways). A budget opened while another lives joins it.
 class BoxBudget final : public MessageBoxes {
 public:
     static constexpr int Limit = 12;
@@ -65,6 +68,10 @@ public:
     BoxBudget &operator=(const BoxBudget &) = delete;
 
     int show(const MsgRequest &request) override;
+    // An OK box the user must see, one per action: shown at once while a
+    // place before the last is free, else it takes the last place, at the
+    // end, and carries the count of the boxes skipped.
+    void showAlways(const MsgRequest &request);
 
 private:
     Platform &platform_;
@@ -72,8 +79,14 @@ private:
     MessageBoxes *boxes_ = nullptr; // shown through; none when joined
     int shown_ = 0;
     int skipped_ = 0;
-    std::optional<MsgRequest> last_; // the OK box waiting in the last place
+    std::optional<MsgRequest> last_;    // the OK box waiting in the last place
+    std::optional<MsgRequest> closing_; // the box that must show, in the last place
 };
+
+// Shows an OK box that must reach the user whatever the box budget of the
+// action under way has left (BoxBudget::showAlways); without a budget it is
+// shown as any box is.
+void showAlways(const Platform &platform, const MsgRequest &request);
 
 } // namespace recordBoxes
 } // namespace zyt

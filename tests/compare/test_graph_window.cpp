@@ -334,7 +334,8 @@ void TestGraphWindow::failureMessages()
     QCOMPARE(f.platform.texts(),
              QStringList({"Graph has Not been Saved", "Graph has Not been Saved",
                           "No Logo File has been Seleted", "No Logo File has been Seleted",
-                          "No Logo File has been Seleted",
+                          "No Logo File has been Seleted\r\nThis File is over the Program's "
+                          "Limit of 4 MiB.",
                           "Logo File could Not be Copied into the Program's Folder",
                           "No Color Selected"}));
     for (const MsgRequest &r : f.platform.shown)

@@ -1,5 +1,6 @@
 #include "files/autosave_folder.h"
 #include "files/main_data_file.h"
+#include "files/record_boxes.h"
 #include "files/text_files.h"
 #include "files_fixture.h"
 #include "model/compare_model.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using namespace zyt;
@@ -38,12 +41,14 @@ struct Session : test::FilesFixture {
 
 const QString Autosave = QStringLiteral("zxqw1234.sav");
 
-QString keptBox(const char *name)
+QString keptBox(const QString &name)
 {
-    return QStringLiteral("The Autosave File could Not be Read. It has been Kept as %1 in the "
-                          "Program's Folder; a New one is Written at Exit.")
-        .arg(QLatin1StringView(name));
+    return QStringLiteral("The Autosave File could Not be Read Whole. It has been Kept as %1 in "
+                          "the Program's Folder; a New one is Written at Exit.")
+        .arg(name);
 }
+
+const QString OverLimit = QStringLiteral("\r\nThis File is over the Program's Limit of 4 MiB.");
 
 } // namespace
 
@@ -110,55 +115,90 @@ private slots:
     void unreadAutosaveKept_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("keptAs");
-        QTest::newRow("over the size limit") << "large"
-                                             << "zxqw1234-unread.sav";
-        QTest::newRow("a folder in its place") << "folder"
-                                               << "zxqw1234-unread.sav";
-        QTest::newRow("the reading cancelled at a bad record") << "cancelled"
-                                                               << "zxqw1234-unread.sav";
-        QTest::newRow("the first name taken") << "taken"
-                                              << "zxqw1234-unread-2.sav";
+        QTest::addColumn<int>("before");     // boxes the start-up showed before the autosave's
+        QTest::addColumn<QString>("keptAs"); // empty: nothing kept
+        QTest::addColumn<bool>("restored");  // its good record applied
+        const QString kept = QStringLiteral("zxqw1234-unread.sav");
+        QTest::newRow("over the size limit") << "large" << 0 << kept << false;
+        QTest::newRow("a folder in its place") << "folder" << 0 << kept << false;
+        QTest::newRow("the reading cancelled at a bad record") << "cancelled" << 0 << kept << true;
+        QTest::newRow("the first name taken") << "taken" << 0 << "zxqw1234-unread-2.sav" << true;
+        QTest::newRow("random bytes") << "random" << 0 << kept << false;
+        QTest::newRow("random bytes, the dozen boxes spent") << "random" << 11 << kept << false;
+        QTest::newRow("saved again as UTF-16") << "utf16" << 0 << kept << false;
+        QTest::newRow("one unknown record") << "unknown" << 0 << kept << true;
+        QTest::newRow("a byte order mark alone") << "bom" << 0 << kept << false;
+        QTest::newRow("a good file") << "good" << 0 << QString() << true;
     }
 
     void unreadAutosaveKept()
     {
         QFETCH(QString, kind);
+        QFETCH(int, before);
         QFETCH(QString, keptAs);
+        QFETCH(bool, restored);
         Session first;
         const QString path = first.path(Autosave);
-        QByteArray old = "Comp_Name = Last Session\r\nJunk\r\n";
+        const QByteArray session = "Comp_Name = Last Session\r\nComments = note\r\n";
+        QByteArray old = session;
         if (kind == u"large")
             old += QByteArray(MaxFileSize, 'x');
+        if (kind == u"cancelled" || kind == u"taken" || kind == u"unknown")
+            old = "Comp_Name = Last Session\r\nJunk\r\nComments = note\r\n";
+        if (kind == u"random") {
+            QRandomGenerator bytes(37);
+            old.resize(64 * 1024);
+            bytes.fillRange(reinterpret_cast<quint32 *>(old.data()), old.size() / 4);
+        }
+        if (kind == u"utf16")
+            old = QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)
+                      .encode(QString::fromLatin1(session));
+        if (kind == u"bom")
+            old = "\xEF\xBB\xBF";
         if (kind == u"folder")
             QVERIFY(QDir(first.folder()).mkdir(Autosave));
         else
             writeFile(path, old);
         if (kind == u"taken")
             writeFile(first.path(QStringLiteral("zxqw1234-unread.sav")), "other");
-        // "taken" reads a file whose bad record the user cancels, as
-        // "cancelled" does.
-        const bool cancelled = kind == u"cancelled" || kind == u"taken";
-        if (cancelled)
+        if (kind == u"cancelled" || kind == u"taken")
             first.platform.answer(AnswerCancel);
-        first.platform.answer(AnswerOk, cancelled ? 2 : 1);
+        first.platform.answerAllWith(AnswerOk);
         Models m = first.models();
-        Load_Autosave_File(m, first.st, first.hooks);
-        // Told once, at the end of the start-up.
-        QVERIFY(first.platform.scriptDone());
-        QCOMPARE(first.platform.shown.constLast().text, keptBox(qPrintable(keptAs)));
+        {
+            // As at start-up, the whole of it one action.
+            const recordBoxes::BoxBudget budget(first.st.platform, first.st.numbers);
+            for (int k = 0; k < before; ++k)
+                first.st.platform.message(QStringLiteral("earlier"));
+            Load_Autosave_File(m, first.st, first.hooks);
+        }
+        QCOMPARE(first.main.cell(MainModel::Text94) == u"Last Session", restored);
+        // Told once, last, within the start-up's dozen boxes.
+        const QList<MsgRequest> &shown = first.platform.shown;
+        QVERIFY(shown.size() <= recordBoxes::BoxBudget::Limit);
+        const QString last = shown.isEmpty() ? QString() : shown.constLast().text;
+        if (keptAs.isEmpty())
+            QVERIFY(shown.isEmpty());
+        else
+            QVERIFY2(last.startsWith(keptBox(keptAs) + (kind == u"large" ? OverLimit : QString())),
+                     qPrintable(last));
 
-        // The exit writes a new autosave file beside the kept one.
+        // The exit writes a new autosave file beside the one kept as it was.
         QVERIFY(saveAutosaveFile(m, first.st, first.hooks));
         if (kind == u"folder")
             QVERIFY(QFileInfo(first.path(keptAs)).isDir());
-        else
+        else if (!keptAs.isEmpty())
             QCOMPARE(test::FilesFixture::read(first.path(keptAs)), old);
+        // The next start reads it whole: nothing more is kept, nothing shown.
+        const QStringList files =
+            QDir(first.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         Session second;
         second.platform.setProgramFolder(first.folder());
         Models n = second.models();
         Load_Autosave_File(n, second.st, second.hooks);
         QVERIFY(second.platform.shown.isEmpty());
+        QCOMPARE(QDir(first.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+        QCOMPARE(second.main.cell(MainModel::Text94) == u"Last Session", restored);
     }
 
     void unreadAutosaveThatCannotBeMovedIsNotReplaced()
@@ -174,8 +214,9 @@ private slots:
         QVERIFY(!saveAutosaveFile(m, s.st, s.hooks));
         QVERIFY(s.platform.scriptDone());
         QCOMPARE(s.platform.shown.first().text,
-                 QStringLiteral("The Autosave File could Not be Read and is Left as it is: the "
-                                "Settings of this Session will NOT be Saved at Exit."));
+                 QStringLiteral("The Autosave File could Not be Read Whole and is Left as it is: "
+                                "the Settings of this Session will NOT be Saved at Exit.") +
+                     OverLimit);
         QCOMPARE(s.platform.shown.last().text, QStringLiteral("MAIN Data File has NOT been Saved"));
         QCOMPARE(QFileInfo(s.path(Autosave)).size(), MaxFileSize + 1);
     }

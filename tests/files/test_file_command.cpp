@@ -11,6 +11,11 @@ using namespace zyt::test;
 namespace {
 
 const Box failure = failureBox("Kind has Not been Loaded");
+// The same box, saying why the size limit refused the file.
+const Box overLimit =
+    failureBox("Kind has Not been Loaded\r\nThis File is over the Program's Limit of 4 MiB.");
+const Box wouldPassLimit =
+    failureBox("Kind has Not been Loaded\r\nThis File would pass the Program's Limit of 4 MiB.");
 
 FileKind kind(const char *countText)
 {
@@ -72,7 +77,7 @@ void TestFileCommand::reads_data()
                                       << " Records Read" << true << false << QList<Box>{failure};
     QTest::newRow("over 4 MiB") << "dialog"
                                 << "large"
-                                << " Records Read" << true << false << QList<Box>{failure};
+                                << " Records Read" << true << false << QList<Box>{overLimit};
 }
 
 void TestFileCommand::reads()
@@ -217,7 +222,7 @@ void TestFileCommand::writesOnlyWhatTheReadersTake()
     // One byte more: refused before the file is touched.
     f.platform.answer(AnswerOk);
     QVERIFY(!write(atLimit + u'x'));
-    QCOMPARE_BOXES(f.platform.shown, {failure});
+    QCOMPARE_BOXES(f.platform.shown, {wouldPassLimit});
     QCOMPARE(FilesFixture::read(path).size(), MaxFileSize);
     QCOMPARE(QDir(f.folder()).entryList(QDir::Files), QStringList{"out.knd"});
 }

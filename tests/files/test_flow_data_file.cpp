@@ -414,6 +414,7 @@ void TestFlowDataFile::cannotOpen_data()
     QTest::newRow("dialog cancelled") << "cancel";
     QTest::newRow("missing by name") << "name";
     QTest::newRow("missing") << "missing";
+    QTest::newRow("5 MB") << "large";
 }
 
 void TestFlowDataFile::cannotOpen()
@@ -428,10 +429,15 @@ void TestFlowDataFile::cannotOpen()
         f.platform.cancelDialog();
     else if (kind != u"name")
         f.platform.choose(path);
+    if (kind == u"large")
+        f.write(QStringLiteral("x.dat"), QByteArray(5000000, '\n'));
     f.platform.answer(AnswerOk);
     QVERIFY(
         !Load_Flow_Data_File(sheet, kind == u"name" ? QStringLiteral("x.dat") : QString(), f.st));
-    QCOMPARE_BOXES(f.platform.shown, {notLoaded});
+    QCOMPARE_BOXES(f.platform.shown,
+                   {kind == u"large" ? failureBox("Flow Data File has Not been Loaded\r\nThis "
+                                                  "File is over the Program's Limit of 4 MiB.")
+                                     : notLoaded});
     QCOMPARE(snapshot(sheet), before);
     QCOMPARE(f.st.files.File_Name, kind == u"cancel" ? QStringLiteral("earlier") : path);
 }
@@ -536,7 +542,10 @@ void TestFlowDataFile::saveFails()
     std::signal(SIGXFSZ, handler);
 
     QVERIFY(!saved);
-    QCOMPARE_BOXES(f.platform.shown, {notSaved});
+    QCOMPARE_BOXES(f.platform.shown,
+                   {kind == u"large" ? failureBox("Flow Data File has NOT been Saved\r\nThis File "
+                                                  "would pass the Program's Limit of 4 MiB.")
+                                     : notSaved});
     QCOMPARE(FilesFixture::read(kept), old);
     QCOMPARE(QDir(f.folder()).entryList(QDir::Files), QStringList{"old.dat"});
     QCOMPARE(f.st.files.File_Name == u"earlier", kind == u"cancel");

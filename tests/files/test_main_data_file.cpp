@@ -47,6 +47,12 @@ Box cannotApplyBox(int number, const char *description, int count, const QString
                MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("VORN - Error Message")};
 }
 
+Box withLine(Box box, const char *line)
+{
+    box.text += QStringLiteral("\r\n") + QLatin1StringView(line);
+    return box;
+}
+
 // The program's windows and the main window's hooks, which log their runs.
 class MainFixture : public FilesFixture {
 public:
@@ -70,7 +76,7 @@ public:
     ReadEnd read(const QStringList &lines)
     {
         Models w = windows();
-        return readMainDataLines(w, lines, st, hooks);
+        return readMainDataLines(w, lines, st, hooks).end;
     }
 
     // Everything the file keeps outside the main window's cells.
@@ -536,6 +542,7 @@ void TestMainDataFile::logo_data()
     QTest::newRow("no picture file") << "gone.bmp" << true << 53;
     QTest::newRow("not a picture") << "logo.bmp" << false << 481;
     QTest::newRow("short name") << "a.bmp" << true << 0;
+    QTest::newRow("a picture over 4 MiB") << "large.bmp" << false << 481;
 }
 
 void TestMainDataFile::logo()
@@ -544,7 +551,8 @@ void TestMainDataFile::logo()
     QFETCH(bool, picture);
     QFETCH(int, error);
     MainFixture f;
-    const QString path = f.write(QStringLiteral("logo.bmp"), "BM");
+    const QString path = name == u"large.bmp" ? f.write(name, QByteArray(MaxFileSize + 1, 'B'))
+                                              : f.write(QStringLiteral("logo.bmp"), "BM");
     QStringList asked;
     f.hooks.onLoadLogo = [&](const QString &p) {
         asked << p;
@@ -555,7 +563,8 @@ void TestMainDataFile::logo()
         f.platform.answer(AnswerOk);
     QCOMPARE(f.read({QStringLiteral("Logo_SW = 1"), line, QStringLiteral("Grid_SW = 0")}),
              ReadEnd::Completed);
-    QCOMPARE(f.st.graph.Logo_File, name);
+    // A name whose picture did not load is not kept, so no save writes it back.
+    QCOMPARE(f.st.graph.Logo_File, error == 0 ? name : QString());
     QCOMPARE(f.st.graph.Grid_On, 0);
     const bool shown = error == 0 && name.size() > 6;
     QCOMPARE(f.form60.Picture2_Visible, shown);
@@ -563,6 +572,10 @@ void TestMainDataFile::logo()
     QCOMPARE(asked, name.size() > 6 && error != 53 ? QStringList{path} : QStringList{});
     if (error == 53)
         QCOMPARE_BOXES(f.platform.shown, {cannotApplyBox(53, "File not found", 2, line)});
+    else if (error == 481 && name == u"large.bmp")
+        QCOMPARE_BOXES(f.platform.shown,
+                       {withLine(cannotApplyBox(481, "Invalid picture", 2, line),
+                                 "This File is over the Program's Limit of 4 MiB.")});
     else if (error == 481)
         QCOMPARE_BOXES(f.platform.shown, {cannotApplyBox(481, "Invalid picture", 2, line)});
     else

@@ -306,15 +306,16 @@ void TestProgram::floodsOfBoxes_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("eleventh"); // after ten boxes of bad records, before the count
     QTest::addColumn<int>("skipped");
+    QTest::addColumn<bool>("kept"); // the autosave kept aside, told in the last box
     const QByteArray
         junk = QByteArray("Junk\r\n").repeated(50),
         five = "Flow1 = d.dat\nFlow2 = d.dat\nFlow3 = d.dat\nFlow4 = d.dat\nFlow5 = d.dat";
     const QString more = QStringLiteral("40 more Bad Records were Skipped without a Message.");
-    QTest::newRow("dat") << "sheet" << junk + "Text101_16 = x" << more << 2;
+    QTest::newRow("dat") << "sheet" << junk + "Text101_16 = x" << more << 2 << false;
     QTest::newRow("sav") << "start" << junk + QByteArray("Flow1 = gone.dat\r\n").repeated(5)
-                         << "Flow Data File has Not been Loaded" << 5;
-    QTest::newRow("sav, preloads") << "start" << five << more << 44;
-    QTest::newRow("preloads button") << "preloads" << five << more << 44;
+                         << "Flow Data File has Not been Loaded" << 5 << true;
+    QTest::newRow("sav, preloads") << "start" << five << more << 44 << false;
+    QTest::newRow("preloads button") << "preloads" << five << more << 44 << false;
 }
 
 void TestProgram::floodsOfBoxes()
@@ -323,6 +324,7 @@ void TestProgram::floodsOfBoxes()
     QFETCH(QByteArray, file);
     QFETCH(QString, eleventh);
     QFETCH(int, skipped);
+    QFETCH(bool, kept);
     Fixture f;
     const QString chosen = f.folder.filePath(action == u"sheet" ? "chosen" : "zxqw1234.sav");
     QVERIFY(writeFileAtomically(chosen, file));
@@ -336,9 +338,15 @@ void TestProgram::floodsOfBoxes()
         f.platform.clear();
         f.program->Command46_Click();
     }
-    QCOMPARE(f.platform.texts(), QStringList(10, QStringLiteral("Record not Handled -->Junk"))
-                                     << eleventh
-                                     << QString::number(skipped) + " more Messages were Skipped.");
+    const QString count = QString::number(skipped) + " more Messages were Skipped.";
+    QCOMPARE(f.platform.texts(),
+             QStringList(10, QStringLiteral("Record not Handled -->Junk"))
+                 << eleventh
+                 << (kept ? "The Autosave File could Not be Read Whole. It has been Kept as "
+                            "zxqw1234-unread.sav in the Program's Folder; a New one is Written "
+                            "at Exit.\r\n\r\n" +
+                                count
+                          : count));
 }
 
 void TestProgram::screenResolutionMessage()
