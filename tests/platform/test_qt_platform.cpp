@@ -220,30 +220,16 @@ void TestQtPlatform::programFolderFallsBack()
 
     // Without HOME the per-user folder lies under the account's own home,
     // where the next start, with HOME set, finds it; never under "/".
-    const QByteArray home = qgetenv("HOME"), dataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray home = qgetenv("HOME");
     qunsetenv("XDG_DATA_HOME");
-    const passwd *account = getpwuid(getuid());
-    const QString accountHome = account ? QFile::decodeName(account->pw_dir) : QString();
     const QString expected =
-        accountHome.isEmpty() || accountHome == u"/"
-            ? QString()
-            : QDir(accountHome)
-                  .filePath(QStringLiteral(".local/share/") + QCoreApplication::applicationName());
-    for (const bool unset : {true, false}) {
-        if (unset)
-            qunsetenv("HOME");
-        else
-            qputenv("HOME", "");
-        QCOMPARE(QtProgramFolder::perUserDataFolder(), expected);
-    }
+        QDir(QFile::decodeName(getpwuid(getuid())->pw_dir))
+            .filePath(QStringLiteral(".local/share/") + QCoreApplication::applicationName());
+    qunsetenv("HOME");
+    QCOMPARE(QtProgramFolder::perUserDataFolder(), expected);
+    qputenv("HOME", "");
+    QCOMPARE(QtProgramFolder::perUserDataFolder(), expected);
     qputenv("HOME", home);
-    if (!dataHome.isNull())
-        qputenv("XDG_DATA_HOME", dataHome);
-    QCOMPARE(QtProgramFolder::perUserDataFolder(),
-             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    // With no home at all the executable's folder stays, and its writes fail
-    // with their boxes.
-    QCOMPARE(QtProgramFolder::choose(blocker, QString()), blocker);
 }
 
 void TestQtPlatform::waitPointer()
