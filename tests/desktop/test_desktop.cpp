@@ -136,24 +136,32 @@ struct TextRunsImage final : QImage {
     mutable TextRuns runs;
 };
 
+// The label draws all of `text` inside its box, blanks and chances to break
+// aside.
+bool drawsWhole(QLabel &label, QString text)
+{
+    TextRunsImage drawn(label.size());
+    label.render(&drawn);
+    static const QRegularExpression blanks(QStringLiteral("[\\s&\\x{200B}]"));
+    if (QRectF(label.rect()).contains(drawn.runs.box) &&
+        drawn.runs.text.remove(blanks) == text.remove(blanks))
+        return true;
+    qWarning() << label.objectName() << label.size() << "cuts" << text << "drawn in"
+               << drawn.runs.box;
+    return false;
+}
+
 // Every label of the window draws all of its text inside its box; the help
 // line each text that the mouse over a control of the window shows in it.
 bool labelsWhole(QWidget &window)
 {
     QSet<QString> seen;
     auto whole = [&seen](QLabel &label) {
-        QString text = label.text();
+        const QString text = label.text();
         if (!label.isVisible() || text.isEmpty() || seen.contains(text))
             return true;
         seen.insert(text);
-        TextRunsImage drawn(label.size());
-        label.render(&drawn);
-        static const QRegularExpression blanks(QStringLiteral("[\\s&]"));
-        if (QRectF(label.rect()).contains(drawn.runs.box) &&
-            drawn.runs.text.remove(blanks) == text.remove(blanks))
-            return true;
-        qWarning() << label.objectName() << label.size() << "cuts" << label.text();
-        return false;
+        return drawsWhole(label, text);
     };
     const QList<QLabel *> labels = window.findChildren<QLabel *>();
     for (QWidget *control : window.findChildren<QWidget *>()) {
@@ -165,15 +173,17 @@ bool labelsWhole(QWidget &window)
     return true;
 }
 
-// Opens a dialog and checks it from inside its own loop, then closes it.
-bool dialogOnScreen(const std::function<void()> &open)
+// Opens a dialog and checks it from inside its own loop, then closes it: its
+// frame inside the screen's available area, and what `check` says of it.
+bool dialogOnScreen(const std::function<void()> &open,
+                    const std::function<bool(QWidget &)> &check = nullptr)
 {
     bool whole = false;
-    QTimer::singleShot(0, [&whole] {
+    QTimer::singleShot(0, [&whole, &check] {
         QWidget *dialog = nullptr;
         if (QTest::qWaitFor([&dialog] { return (dialog = QApplication::activeModalWidget()); },
                             5000)) {
-            whole = framedAt(*dialog);
+            whole = framedAt(*dialog) && (!check || check(*dialog));
             dialog->close();
         }
     });
@@ -204,6 +214,8 @@ private slots:
     void commentsKeepTheirText_data();
     void commentsKeepTheirText();
     void captureShowsTheWindow();
+    void longLinesShowWholeInABox_data();
+    void longLinesShowWholeInABox();
 };
 
 void TestDesktop::framesOnScreen_data()
@@ -443,6 +455,36 @@ void TestDesktop::captureShowsTheWindow()
         same = std::max(same, matching);
     }
     QVERIFY2(same * 100 > all * 95, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(all)));
+}
+
+void TestDesktop::longLinesShowWholeInABox_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString record = QStringLiteral("0.125,14.60,").repeated(17).left(200) + "...";
+    QTest::newRow("record not handled") << "Record not Handled -->" + QString(200, u'Z') + "...";
+    QTest::newRow("invalid record") << "Invalid Input Record # - 12   Data --> " + record;
+    QTest::newRow("words and <tags>") << "Data --> " + QString(40, u'Z') + " <ab> " + record;
+    QTest::newRow("short lines") << "The file could not be read.\r\n<none>";
+}
+
+// Every character of a box's text shows inside the box, a word too wide for
+// any box broken onto further lines, and the box inside the screen.
+void TestDesktop::longLinesShowWholeInABox()
+{
+    QFETCH(QString, text);
+    QApplication::setStyle(programStyle());
+    QtMessageBoxes boxes([] { return QStringLiteral("zyt"); });
+    const MsgRequest request{text, MsgButtons::OkCancel, MsgIcon::None, std::nullopt};
+    auto whole = [&text](QWidget &box) {
+        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const QList<QWidget *> parts = box.findChildren<QWidget *>();
+        return label && drawsWhole(*label, text) &&
+               std::all_of(parts.begin(), parts.end(), [&box](QWidget *part) {
+                   return !part->isVisible() ||
+                          box.rect().contains(QRect(part->mapTo(&box, QPoint()), part->size()));
+               });
+    };
+    QVERIFY(dialogOnScreen([&] { boxes.show(request); }, whole));
 }
 
 QTEST_MAIN(TestDesktop)

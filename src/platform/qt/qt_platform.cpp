@@ -9,19 +9,116 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <QWindow>
 
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace zyt {
+
+namespace {
+
+// The text with a chance to break, a zero-width space, after every character
+// of each word wider than `room`, so that such a word is broken wherever its
+// line is full and the rest of the text wraps at its spaces as before.
+QString breakableWords(const QString &text, const QFontMetricsF &metrics, qreal room)
+{
+    QString out;
+    QTextBoundaryFinder units(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    for (qsizetype to = units.toNextBoundary(); to != -1; to = units.toNextBoundary()) {
+        const QStringView unit = QStringView(text).sliced(from, to - from);
+        from = to;
+        qsizetype end = unit.size();
+        while (end > 0 && unit[end - 1].isSpace())
+            --end;
+        if (metrics.horizontalAdvance(unit.first(end).toString()) <= room) {
+            out += unit;
+            continue;
+        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, unit.first(end));
+        qsizetype at = 0;
+        for (qsizetype next = characters.toNextBoundary(); next != -1 && next < end;
+             next = characters.toNextBoundary()) {
+            out += unit.sliced(at, next - at);
+            out += QChar(0x200B);
+            at = next;
+        }
+        out += unit.sliced(at);
+    }
+    return out;
+}
+
+// The frame the desktop put around a window of the program's it shows; none
+// before it framed one. Dialogs and boxes may wear another.
+QMargins shownWindowFrame()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (const QWindow *w : windows) {
+        if (w->type() != Qt::Window || !w->isVisible() || !w->isExposed())
+            continue;
+        if (const QMargins m = w->frameMargins(); !m.isNull())
+            return m;
+    }
+    return QMargins();
+}
+
+// What the desktop's frame adds to a window's width: as around a window it
+// shows, else as much as Qt's placement of dialogs allows for.
+int frameSides()
+{
+    const QMargins m = shownWindowFrame();
+    return m.isNull() ? 20 : m.left() + m.right();
+}
+
+// Qt's box grows for a long word only up to a limit and then asks its label
+// to wrap anywhere, which the label forgets at its next layout: the word ran
+// past the box's right edge, and at a small screen the box past the screen's.
+// This box gives such words chances to break, so that every character shows
+// inside it and it stays within the screen's available area.
+class WholeTextBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // sizes the box for its text, then places it
+        if (!event->spontaneous() && breakWideWords())
+            QDialog::showEvent(event); // places it again for its new size
+    }
+
+private:
+    bool breakWideWords()
+    {
+        const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !layout())
+            return false;
+        const int widest = std::min(width(), screen()->availableGeometry().width() - frameSides());
+        // With its words wrapped, the label needs the room of its widest one.
+        const int over = layout()->totalMinimumSize().width() - widest;
+        if (over <= 0)
+            return false;
+        const qreal room = label->minimumSizeHint().width() - over - 1; // a pixel for rounding
+        setText(breakableWords(text(), QFontMetricsF(label->font()), room));
+        return true;
+    }
+};
+
+} // namespace
 
 QtMessageBoxes::QtMessageBoxes(std::function<QString()> programTitle)
     : programTitle_(std::move(programTitle))
@@ -30,7 +127,7 @@ QtMessageBoxes::QtMessageBoxes(std::function<QString()> programTitle)
 
 int QtMessageBoxes::show(const MsgRequest &request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    WholeTextBox box(QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText); // file lines may hold "<...>"
     QString text = request.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -108,17 +205,8 @@ QMargins QtScreenMetrics::windowFrame() const
     if (!frame_.isNull())
         return frame_;
     // The desktop tells a frame only for a window it shows (one still to
-    // show would tell its place instead). Dialogs and boxes may wear another
-    // than the program's windows.
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (const QWindow *w : windows) {
-        if (w->type() != Qt::Window || !w->isVisible() || !w->isExposed())
-            continue;
-        if (const QMargins m = w->frameMargins(); !m.isNull()) {
-            frame_ = m;
-            break;
-        }
-    }
+    // show would tell its place instead).
+    frame_ = shownWindowFrame();
     return frame_;
 }
 
