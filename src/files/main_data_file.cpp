@@ -469,19 +469,15 @@ void Load_Autosave_File(Models &models, AppState &st, ProgramHooks &hooks)
     removeAutosaveLeftovers(st.platform.programFolder(), QDateTime::currentDateTime().addSecs(-60));
     const QString path = autosaveFileToRead(st.platform);
     st.files.File_Name = path;
-    QByteArray bytes;
-    const FileReadStatus status = readWholeFile(path, bytes);
+    QStringList lines;
+    const FileReadStatus status = readFileLines(path, lines);
     // A first start has no autosave file; that is no error to tell.
     if (status == FileReadStatus::Missing)
         return;
-    bool whole = false;
-    if (status == FileReadStatus::Ok) {
-        const QStringList lines = splitLines(decodeFileText(bytes));
-        // Bytes without a line (a byte order mark alone) hold no session
-        // either.
-        whole = applyMainData(models, lines, st, hooks).whole() &&
-                (!lines.isEmpty() || bytes.isEmpty());
-    }
+    // Bytes without a line (a byte order mark alone) hold no session either.
+    const bool whole = status == FileReadStatus::Ok &&
+                       applyMainData(models, lines, st, hooks).whole() &&
+                       (!lines.isEmpty() || QFileInfo(path).size() == 0);
     // One in the executable's folder, read while the program's folder had
     // none, is never written over.
     if (!whole && path == autosaveFilePath(st.platform))
